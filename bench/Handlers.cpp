@@ -190,8 +190,8 @@ void Answer(benchmark::State& state, bool right, bool explained = false)
 // The most overdue hundred of a record where every question is due.
 void ReviewStart(benchmark::State& state)
 {
-    TimeEach(state, OnScreen([] { Window().Review().BtnReviewClick(); }));
-    Expect(state, Practice().QuestionCount == TReview::Cap,
+    TimeEach(state, OnScreen([] { Window().DuePractice().BtnReviewClick(); }));
+    Expect(state, Practice().QuestionCount == learning::TDuePractice::Cap,
            "the review did not take 100 questions");
 }
 

@@ -41,10 +41,10 @@ void FillScores()
 void OpenReport(benchmark::State& state)
 {
     FillScores();
-    const std::map<int, TMastery> mastery = DeriveMastery(db::LoadAnswerLog());
+    const std::map<int, learning::TMastery> mastery = learning::DeriveMastery(db::LoadAnswerLog());
     TimeEach(state, [&] {
-        TFrmReport report(&Context().Window(), LoadStudyReport(QDate::currentDate(), mastery),
-                          [] {});
+        learning::TFrmReport report(
+            &Context().Window(), learning::LoadStudyReport(QDate::currentDate(), mastery), [] {});
         report.show();
         QCoreApplication::processEvents();
     });

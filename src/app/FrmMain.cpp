@@ -5,7 +5,6 @@
 #include "FrmAbout.h"
 #include "Guard.h"
 #include "Keys.h"
-#include "MainLayout.h"
 #include "Pump.h"
 #include "ReportEntry.h"
 #include "SpeakEntry.h"
@@ -26,10 +25,10 @@
 TFrmMain::TFrmMain(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      c(BuildMainLayout(*this)), practice(c), starts(c, practice), selection(c, starts),
-      exam(c, practice), errorBook(c, practice, starts, [this] { exam.SubmitOnRequest(); }),
-      keySettings(c, practice), review(c, practice, starts),
-      reader(practice, speechEngine, audioPlayer)
+      c(BuildMainLayout(*this)), strip(BuildStrip(*this)), practice(c), starts(c, practice),
+      selection(c, starts), exam(c, practice),
+      errorBook(c, practice, [this] { exam.SubmitOnRequest(); }), keySettings(c, practice),
+      duePractice(practice, *strip.BtnReview), reader(practice, speechEngine, audioPlayer)
 {
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(QStringLiteral("砺行驾考－驾驶员考试个人单机版"));
@@ -42,8 +41,8 @@ TFrmMain::TFrmMain(QWidget* parent)
             [this] { platform::Guard([this] { Timer1Timer(); }); });
     connect(c.BtnAbout, &QPushButton::clicked, this,
             [this] { platform::Guard([this] { BtnAboutClick(); }); });
-    AddReportEntry(*this, practice);
-    BuildSpeakEntry(*this, reader);
+    learning::AttachReportEntry(*strip.BtnReport, practice, duePractice);
+    speech::AttachSpeakEntry(*strip.BtnSpeak, reader);
     c.Prb->installEventFilter(this);
     // Key preview: every key release in this window, whichever control has the focus.
     qApp->installEventFilter(this);
@@ -112,7 +111,7 @@ void TFrmMain::FormShow()
     // A bank that could not be read has just been reported by the start; its record waits
     // for the first answer or review.
     if (practice.QuestionCount > 0)
-        review.LoadRecord();
+        duePractice.LoadRecord();
     if (!platform::FontInstalled(QStringLiteral("wst_span"))) {
         QFont fallback = QApplication::font();
         fallback.setBold(false);

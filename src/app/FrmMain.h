@@ -1,14 +1,15 @@
 #pragma once
 
 #include "AudioPlayer.h"
+#include "DuePractice.h"
 #include "ErrorBook.h"
 #include "KeySettings.h"
 #include "MainControls.h"
+#include "MainLayout.h"
 #include "MockExam.h"
 #include "Practice.h"
 #include "PracticeStart.h"
 #include "Reader.h"
-#include "Review.h"
 #include "Selection.h"
 #include "SpeechEngine.h"
 
@@ -28,9 +29,10 @@ public:
     TErrorBook& ErrorBook() { return errorBook; }
     TMockExam& Exam() { return exam; }
     TKeySettings& KeySettings() { return keySettings; }
-    TReview& Review() { return review; }
-    TReader& Reader() { return reader; }
+    learning::TDuePractice& DuePractice() { return duePractice; }
+    speech::TReader& Reader() { return reader; }
     const TMainControls& Controls() const { return c; }
+    const TStripEntries& Strip() const { return strip; }
 
     void FormShow();
     void Timer1Timer();
@@ -45,16 +47,17 @@ private:
     void FormDestroy();
 
     TMainControls c;
+    TStripEntries strip;
     TPractice practice;
     TPracticeStart starts;
     TSelection selection;
     TMockExam exam;
     TErrorBook errorBook;
     TKeySettings keySettings;
-    TReview review;
-    TSpeechEngine speechEngine;
-    TAudioPlayer audioPlayer;
-    TReader reader;
+    learning::TDuePractice duePractice;
+    speech::TSpeechEngine speechEngine;
+    speech::TAudioPlayer audioPlayer;
+    speech::TReader reader;
     bool shown = false;
     // The key release being handed on to its control after the preview.
     QEvent* redelivered = nullptr;

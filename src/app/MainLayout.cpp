@@ -14,6 +14,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
+#include <vector>
 
 namespace {
 
@@ -190,6 +192,43 @@ void BuildMenu(QWidget& window, TMainControls& c)
     c.mniN2 = item("mniN2", QStringLiteral("清空所有错题"));
 }
 
+// The strip's right column, beside the explanation panel, shares its height among its entries
+// with a small gap between them; with three, each is 25 high.
+class TStripColumn
+{
+public:
+    explicit TStripColumn(QWidget& window) : window(window) {}
+
+    template <typename T> T* Add(const char* name, const QString& caption)
+    {
+        auto* entry = new T(&window);
+        entry->setObjectName(QString::fromLatin1(name));
+        entry->setText(caption);
+        // The keys of the practice go on reaching the answer sheet while the learner uses one.
+        entry->setFocusPolicy(Qt::NoFocus);
+        entries.push_back(entry);
+        return entry;
+    }
+
+    void Place() const
+    {
+        const int count = static_cast<int>(entries.size());
+        const int height = (Height - Gap * (count - 1)) / count;
+        for (int k = 0; k < count; ++k)
+            entries[k]->setGeometry(Left, Top + k * (height + Gap), Width, height);
+    }
+
+private:
+    static constexpr int Left = 772;
+    static constexpr int Top = 5;
+    static constexpr int Width = 116;
+    static constexpr int Height = 80;
+    static constexpr int Gap = 2;
+
+    QWidget& window;
+    std::vector<QWidget*> entries;
+};
+
 } // namespace
 
 TMainControls BuildMainLayout(QWidget& window)
@@ -210,4 +249,16 @@ TMainControls BuildMainLayout(QWidget& window)
     c.Timer1->setInterval(1000);
     BuildMenu(window, c);
     return c;
+}
+
+TStripEntries BuildStrip(QWidget& window)
+{
+    TStripColumn column(window);
+    const TStripEntries strip{
+        .BtnReview = column.Add<QPushButton>("BtnReview", QStringLiteral("巩固练习")),
+        .BtnReport = column.Add<QPushButton>("BtnReport", QStringLiteral("学习报告")),
+        .BtnSpeak = column.Add<QToolButton>("BtnSpeak", QStringLiteral("朗读")),
+    };
+    column.Place();
+    return strip;
 }

@@ -19,6 +19,8 @@
 #include <QValueAxis>
 #include <algorithm>
 
+namespace learning {
+
 namespace {
 
 const QColor MasteredColor{76, 175, 80};
@@ -256,3 +258,5 @@ void OpenStudyReport(QWidget* owner, const std::map<int, TMastery>& mastery,
     TFrmReport report(owner, LoadStudyReport(QDate::currentDate(), mastery), startReview);
     report.exec();
 }
+
+} // namespace learning

@@ -9,6 +9,8 @@ class QChartView;
 class QLabel;
 class QPushButton;
 
+namespace learning {
+
 // The study report: the readiness verdict, every exam score, each chapter's mastery and the
 // last days' practice as charts, each chart's figures also given as text for a screen reader.
 // It only reads; its one way on is the review practice.
@@ -38,3 +40,5 @@ private:
 // cannot be read raises before any dialog is made.
 void OpenStudyReport(QWidget* owner, const std::map<int, TMastery>& mastery,
                      const std::function<void()>& startReview);
+
+} // namespace learning

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace learning {
+
 QDate AnswerDay(const TAnswerRow& row)
 {
     // "YYYY-MM-DD HH:MM:SS", read by place: a start replays the whole record.
@@ -69,3 +71,5 @@ int CountDue(const std::map<int, TMastery>& all, QDate today)
     return static_cast<int>(std::count_if(
         all.begin(), all.end(), [today](const auto& entry) { return IsDue(entry.second, today); }));
 }
+
+} // namespace learning

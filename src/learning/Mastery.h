@@ -6,6 +6,8 @@
 #include <map>
 #include <vector>
 
+namespace learning {
+
 // The Leitner rule that turns the answer record into mastery. It is given dates and never reads
 // the clock, so that one rule serves the trainer, its reports and the tests alike.
 enum class TMasteryState
@@ -40,3 +42,5 @@ bool IsDue(const TMastery& m, QDate today);
 std::vector<int> DueQuestions(const std::map<int, TMastery>& all, QDate today, int cap);
 // How many are due on the day, without the cap.
 int CountDue(const std::map<int, TMastery>& all, QDate today);
+
+} // namespace learning

@@ -1,6 +1,7 @@
 #include "ReportEntry.h"
 
 #include "AnswerLog.h"
+#include "DuePractice.h"
 #include "FrmReport.h"
 #include "Guard.h"
 #include "Notices.h"
@@ -8,28 +9,22 @@
 
 #include <QPushButton>
 
-QPushButton* AddReportEntry(QWidget& window, const TPractice& practice)
+namespace learning {
+
+void AttachReportEntry(QPushButton& entry, const TPractice& practice, TDuePractice& due)
 {
-    auto* button = new QPushButton(QStringLiteral("学习报告"), &window);
-    button->setObjectName(QStringLiteral("BtnReport"));
-    button->setGeometry(772, 32, 116, 25);
-    // The keys of the practice keep working while the learner uses the strip.
-    button->setFocusPolicy(Qt::NoFocus);
-    QObject::connect(button, &QPushButton::clicked, &window, [&window, &practice] {
+    QObject::connect(&entry, &QPushButton::clicked, &due, [&entry, &practice, &due] {
         platform::Guard([&] {
+            QWidget* window = entry.window();
             if (!practice.AnswersJudged()) {
                 platform::Notices::Inform(
-                    QStringLiteral("模拟考试进行中，交卷并查看答题情况后再看学习报告"), &window);
+                    QStringLiteral("模拟考试进行中，交卷并查看答题情况后再看学习报告"), window);
                 return;
             }
-            // Only the strip's entry, not the report's button of the same name.
-            const auto review = [&window] {
-                if (auto* strip = window.findChild<QPushButton*>(QStringLiteral("BtnReview"),
-                                                                 Qt::FindDirectChildrenOnly))
-                    strip->click();
-            };
-            OpenStudyReport(&window, DeriveMastery(db::LoadAnswerLog()), review);
+            OpenStudyReport(window, DeriveMastery(db::LoadAnswerLog()),
+                            [&due] { due.BtnReviewClick(); });
         });
     });
-    return button;
 }
+
+} // namespace learning

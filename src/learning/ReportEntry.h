@@ -1,11 +1,16 @@
 #pragma once
 
 class QPushButton;
-class QWidget;
 class TPractice;
 
-// The banner strip's entry "学习报告". While a mock exam hides its marks the
-// report stays shut, since its counts would tell right from wrong. The report's
-// mastery is derived from the record at each opening, and its 巩固练习 presses
-// the strip's own.
-QPushButton* AddReportEntry(QWidget& window, const TPractice& practice);
+namespace learning {
+
+class TDuePractice;
+
+// Makes the banner strip's entry "学习报告" open the study report. While a mock exam hides its
+// marks the report stays shut, since its counts would tell right from wrong. The report's
+// mastery is derived from the record at each opening, and its 巩固练习 starts the due practice
+// as the strip's own entry does.
+void AttachReportEntry(QPushButton& entry, const TPractice& practice, TDuePractice& due);
+
+} // namespace learning

@@ -1,11 +1,13 @@
 #include "StudyReport.h"
 
-#include "FrmChapter.h"
+#include "Chapters.h"
 #include "Mastery.h"
 #include "Records.h"
 
 #include <algorithm>
 #include <numeric>
+
+namespace learning {
 
 QString ReadinessLine(const std::vector<TScorePoint>& scores)
 {
@@ -146,3 +148,5 @@ QString ChaptersText(const std::vector<TChapterProgress>& chapters)
                      .arg(c.errors);
     return parts.join(QStringLiteral("；"));
 }
+
+} // namespace learning

@@ -8,6 +8,8 @@
 #include <map>
 #include <vector>
 
+namespace learning {
+
 // How far the learner has come in one chapter, by the mastery rule and the error book.
 struct TChapterProgress
 {
@@ -58,3 +60,5 @@ QString ChaptersText(const std::vector<TChapterProgress>& chapters);
 QString ChapterLabel(const TChapterProgress& chapter);
 // The share of right answers of a day, in whole per cent; 0 for a day without answers.
 int RightPercent(const TAnswerDay& day);
+
+} // namespace learning

@@ -3,16 +3,16 @@
 #include "Db.h"
 #include "Guard.h"
 #include "Notices.h"
+#include "PracticeChoice.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 
-TErrorBook::TErrorBook(const TMainControls& controls, TPractice& practice, TPracticeStart& starts,
+TErrorBook::TErrorBook(const TMainControls& controls, TPractice& practice,
                        std::function<void()> examRole, QObject* parent)
-    : QObject(parent), c(controls), practice(practice), starts(starts),
-      examRole(std::move(examRole))
+    : QObject(parent), c(controls), practice(practice), examRole(std::move(examRole))
 {
     auto guarded = [this](void (TErrorBook::*handler)()) {
         return [this, handler] { platform::Guard([&] { (this->*handler)(); }); };
@@ -27,7 +27,8 @@ TErrorBook::TErrorBook(const TMainControls& controls, TPractice& practice, TPrac
 
 void TErrorBook::BtnErrorClick()
 {
-    starts.Start(
+    StartPractice(
+        practice,
         {.where = QStringLiteral("where iserror=1"),
          .order = QStringLiteral("order by random()"),
          .title = [](int count) { return QStringLiteral("错题练习(共计%1题)").arg(count); },

@@ -2,7 +2,6 @@
 
 #include "MainControls.h"
 #include "Practice.h"
-#include "PracticeStart.h"
 
 #include <QObject>
 #include <functional>
@@ -14,8 +13,8 @@ class TErrorBook : public QObject
     Q_OBJECT
 public:
     // examRole is what the button does while a mock exam is on.
-    TErrorBook(const TMainControls& controls, TPractice& practice, TPracticeStart& starts,
-               std::function<void()> examRole, QObject* parent = nullptr);
+    TErrorBook(const TMainControls& controls, TPractice& practice, std::function<void()> examRole,
+               QObject* parent = nullptr);
 
     void BtnErrorClick();
     void BtnSetErrorClick();
@@ -30,6 +29,5 @@ private:
 
     TMainControls c;
     TPractice& practice;
-    TPracticeStart& starts;
     std::function<void()> examRole;
 };

@@ -4,6 +4,8 @@
 #include <QAudioSink>
 #include <QMediaDevices>
 
+namespace speech {
+
 TAudioPlayer::TAudioPlayer(QObject* parent) : QObject(parent)
 {
     feeder.setInterval(20);
@@ -74,3 +76,5 @@ void TAudioPlayer::Stop()
         sink->stop();
     }
 }
+
+} // namespace speech

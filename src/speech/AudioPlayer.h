@@ -11,6 +11,8 @@
 class QAudioSink;
 class QIODevice;
 
+namespace speech {
+
 // Plays a reading on the system's default sound output. The sink takes samples only as fast
 // as it plays them, so what does not fit yet waits here and a short timer hands it on.
 class TAudioPlayer : public QObject, public TSpeechOutput
@@ -35,3 +37,5 @@ private:
     QByteArray waiting;
     QTimer feeder;
 };
+
+} // namespace speech

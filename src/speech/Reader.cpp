@@ -5,6 +5,8 @@
 #include "SpeechEngine.h"
 #include "SpeechOutput.h"
 
+namespace speech {
+
 TReader::TReader(TPractice& practice, TSpeechEngine& engine, TSpeechOutput& output, QObject* parent)
     : QObject(parent), practice(practice), engine(engine), output(&output),
       problem(QStringLiteral("正在准备语音…"))
@@ -85,3 +87,5 @@ void TReader::Heard(int from, const QByteArray& pcm)
     }
     output->Play(pcm);
 }
+
+} // namespace speech

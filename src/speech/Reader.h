@@ -4,6 +4,9 @@
 #include <QString>
 
 class TPractice;
+
+namespace speech {
+
 class TSpeechEngine;
 class TSpeechOutput;
 
@@ -54,3 +57,5 @@ private:
     int job = 0;
     bool begun = false;
 };
+
+} // namespace speech

@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+namespace speech {
+
 QStringList ReadingOf(const myRecord& question, bool withAnswer)
 {
     QStringList parts;
@@ -31,3 +33,5 @@ bool AnswerMayBeRead(const TPractice& practice)
 {
     return practice.AnswerShown && practice.AnswersJudged();
 }
+
+} // namespace speech

@@ -1,9 +1,13 @@
 #pragma once
 
 class QToolButton;
-class QWidget;
+
+namespace speech {
+
 class TReader;
 
-// The entry "朗读" of the banner strip: a press reads the question on display; its menu reads
-// it too and turns 自动朗读 on or off. Disabled, its tooltip says why there is no reading.
-QToolButton* BuildSpeakEntry(QWidget& window, TReader& reader);
+// Makes the banner strip's entry "朗读" read: a press reads the question on display; its menu
+// reads it too and turns 自动朗读 on or off. Disabled, its tooltip says why there is no reading.
+void AttachSpeakEntry(QToolButton& entry, TReader& reader);
+
+} // namespace speech

@@ -5,6 +5,8 @@
 #include <espeak-ng/speak_lib.h>
 #include <functional>
 
+namespace speech {
+
 namespace {
 
 // Samples arrive in chunks of this much speech: short enough that the first is ready almost
@@ -190,3 +192,5 @@ void TSpeechEngine::Synthesize(const TJob& job)
         },
         Qt::QueuedConnection);
 }
+
+} // namespace speech

@@ -11,6 +11,8 @@
 #include <string>
 #include <thread>
 
+namespace speech {
+
 // Where the voice comes from: a voice of the speech library by name, and the folder of its
 // data (empty: the library's own installed data).
 struct TVoice
@@ -82,3 +84,5 @@ private:
     bool quitting = false;
     std::thread worker;
 };
+
+} // namespace speech

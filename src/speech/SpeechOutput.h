@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace speech {
+
 // Where the samples of a reading go. None of it may make the caller wait for the sound.
 class TSpeechOutput
 {
@@ -17,3 +19,5 @@ public:
     // Silence at once; what was not yet heard is dropped.
     virtual void Stop() = 0;
 };
+
+} // namespace speech

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace learning;
+
 namespace {
 
 const QDate Day0(2026, 3, 1);

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace learning;
+
 namespace {
 
 // Clicks the entry and tells whether the report came up, closing it at once when it did.

@@ -1,6 +1,6 @@
+#include "Chapters.h"
 #include "Db.h"
 #include "Fixture.h"
-#include "FrmChapter.h"
 #include "FrmReport.h"
 #include "Guard.h"
 #include "TestNotices.h"
@@ -16,6 +16,8 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QTest>
+
+using namespace learning;
 
 namespace {
 

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QToolButton>
 
+using namespace speech;
+
 namespace {
 
 using fixture::Find;
@@ -282,11 +284,11 @@ void TestReader::unavailableEntryIsDisabledAndSaysWhy()
     TSoundRecording output;
     output.problem = noSound;
     TReader reader(w->Practice(), engine, output);
-    QWidget strip;
-    QToolButton* entry = BuildSpeakEntry(strip, reader);
-    QVERIFY(!entry->isEnabled());
-    QTRY_COMPARE_WITH_TIMEOUT(entry->toolTip(), tooltip, 20000);
-    QVERIFY(!entry->isEnabled());
+    QToolButton entry;
+    AttachSpeakEntry(entry, reader);
+    QVERIFY(!entry.isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(entry.toolTip(), tooltip, 20000);
+    QVERIFY(!entry.isEnabled());
     // The key and every new question pass by quietly: no box, no sound.
     reader.KeyUp(TReader::ReadKey);
     reader.SetAutoRead(true);

@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 
+using namespace speech;
+
 namespace {
 
 // What the engine delivered, job by job.

@@ -3,7 +3,7 @@
 #include "SpeechOutput.h"
 
 // Stands in for the sound card: notes what a reading plays instead of playing it.
-struct TSoundRecording : TSpeechOutput
+struct TSoundRecording : speech::TSpeechOutput
 {
     QString Problem() override { return problem; }
     void Begin(int) override { ++begun; }

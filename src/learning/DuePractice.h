@@ -1,27 +1,27 @@
 #pragma once
 
-#include "MainControls.h"
 #include "Mastery.h"
 #include "Practice.h"
-#include "PracticeStart.h"
 
 #include <QObject>
 #include <map>
 
 class QPushButton;
 
+namespace learning {
+
 // 巩固练习: the questions the answer record says are due today, practised at random, and the
 // entry in the banner strip that tells how many are due. The mastery of every answered question
 // is read from the record once and then kept current answer by answer.
-class TReview : public QObject
+class TDuePractice : public QObject
 {
     Q_OBJECT
 public:
     // The most overdue questions one review takes.
     static constexpr int Cap = 100;
 
-    TReview(const TMainControls& controls, TPractice& practice, TPracticeStart& starts,
-            QObject* parent = nullptr);
+    // The entry is the strip's 巩固练习; its caption follows the count from here on.
+    TDuePractice(TPractice& practice, QPushButton& entry, QObject* parent = nullptr);
 
     // Reads the answer record, once; every later call only brings the caption up to date.
     void LoadRecord();
@@ -37,10 +37,10 @@ private:
     void AnswerRecorded(const TAnswerRow& row);
     void UpdateCaption();
 
-    TMainControls c;
     TPractice& practice;
-    TPracticeStart& starts;
-    QPushButton* BtnReview;
+    QPushButton& BtnReview;
     std::map<int, TMastery> mastery;
     bool loaded = false;
 };
+
+} // namespace learning

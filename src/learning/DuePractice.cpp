@@ -1,10 +1,13 @@
-#include "Review.h"
+#include "DuePractice.h"
 
 #include "Guard.h"
 #include "Notices.h"
+#include "PracticeChoice.h"
 
 #include <QPushButton>
 #include <QStringList>
+
+namespace learning {
 
 namespace {
 
@@ -12,23 +15,17 @@ const QString NothingDue = QStringLiteral("今天没有需要巩固的试题，�
 
 } // namespace
 
-TReview::TReview(const TMainControls& controls, TPractice& practice, TPracticeStart& starts,
-                 QObject* parent)
-    : QObject(parent), c(controls), practice(practice), starts(starts),
-      BtnReview(new QPushButton(QStringLiteral("巩固练习"), c.Window))
+TDuePractice::TDuePractice(TPractice& practice, QPushButton& entry, QObject* parent)
+    : QObject(parent), practice(practice), BtnReview(entry)
 {
-    BtnReview->setObjectName(QStringLiteral("BtnReview"));
-    BtnReview->setGeometry(772, 5, 116, 25);
-    // The keys of the practice go on reaching the answer sheet.
-    BtnReview->setFocusPolicy(Qt::NoFocus);
-    connect(BtnReview, &QPushButton::clicked, this,
+    connect(&BtnReview, &QPushButton::clicked, this,
             [this] { platform::Guard([this] { BtnReviewClick(); }); });
-    connect(&practice, &TPractice::AnswerRecorded, this, &TReview::AnswerRecorded);
+    connect(&practice, &TPractice::AnswerRecorded, this, &TDuePractice::AnswerRecorded);
     // A start may come on a new day, with more questions due.
-    connect(&practice, &TPractice::PracticeReset, this, &TReview::UpdateCaption);
+    connect(&practice, &TPractice::PracticeReset, this, &TDuePractice::UpdateCaption);
 }
 
-void TReview::LoadRecord()
+void TDuePractice::LoadRecord()
 {
     if (!loaded) {
         mastery = DeriveMastery(db::LoadAnswerLog());
@@ -37,22 +34,22 @@ void TReview::LoadRecord()
     UpdateCaption();
 }
 
-QDate TReview::Today() const
+QDate TDuePractice::Today() const
 {
     return practice.Clock().date();
 }
 
-int TReview::DueCount() const
+int TDuePractice::DueCount() const
 {
     return CountDue(mastery, Today());
 }
 
-void TReview::BtnReviewClick()
+void TDuePractice::BtnReviewClick()
 {
     LoadRecord();
     const std::vector<int> due = DueQuestions(mastery, Today(), Cap);
     if (due.empty()) {
-        platform::Notices::Inform(NothingDue, c.Window);
+        platform::Notices::Inform(NothingDue, practice.Controls().Window);
         return;
     }
     QStringList ids;
@@ -60,14 +57,15 @@ void TReview::BtnReviewClick()
     for (int id : due)
         ids << QString::number(id);
     // Mixing chapters helps recall, so the order is the database's random one.
-    starts.Start(
+    StartPractice(
+        practice,
         {.where = QStringLiteral("where id in (") + ids.join(QLatin1Char(',')) + QLatin1Char(')'),
          .order = QStringLiteral("order by random()"),
          .title = [](int count) { return QStringLiteral("巩固练习(共计%1题)").arg(count); },
          .emptyMessage = NothingDue});
 }
 
-void TReview::AnswerRecorded(const TAnswerRow& row)
+void TDuePractice::AnswerRecorded(const TAnswerRow& row)
 {
     // Before the record was read, the row is part of what reading it will find.
     if (!loaded)
@@ -76,13 +74,15 @@ void TReview::AnswerRecorded(const TAnswerRow& row)
     UpdateCaption();
 }
 
-void TReview::UpdateCaption()
+void TDuePractice::UpdateCaption()
 {
     // A count that moved with an answer would tell a wrong one from a right one; it waits for
     // the judgement to be shown, or for the next start.
     if (!practice.AnswersJudged())
         return;
     const int due = DueCount();
-    BtnReview->setText(due > 0 ? QStringLiteral("巩固练习(%1)").arg(due)
-                               : QStringLiteral("巩固练习"));
+    BtnReview.setText(due > 0 ? QStringLiteral("巩固练习(%1)").arg(due)
+                              : QStringLiteral("巩固练习"));
 }
+
+} // namespace learning
