@@ -3,6 +3,7 @@
 #include "Guard.h"
 #include "Notices.h"
 #include "PracticeChoice.h"
+#include "StudyPlan.h"
 
 #include <QPushButton>
 #include <QStringList>
@@ -29,6 +30,7 @@ void TDuePractice::LoadRecord()
 {
     if (!loaded) {
         mastery = DeriveMastery(db::LoadAnswerLog());
+        examDate = db::LoadExamDate();
         loaded = true;
     }
     UpdateCaption();
@@ -39,15 +41,26 @@ QDate TDuePractice::Today() const
     return practice.Clock().date();
 }
 
+std::optional<int> TDuePractice::IntervalCap() const
+{
+    return learning::IntervalCap(Today(), examDate);
+}
+
 int TDuePractice::DueCount() const
 {
-    return CountDue(mastery, Today());
+    return CountDue(mastery, Today(), IntervalCap());
+}
+
+void TDuePractice::SetExamDate(QDate date)
+{
+    examDate = date;
+    UpdateCaption();
 }
 
 void TDuePractice::BtnReviewClick()
 {
     LoadRecord();
-    const std::vector<int> due = DueQuestions(mastery, Today(), Cap);
+    const std::vector<int> due = DueQuestions(mastery, Today(), Cap, IntervalCap());
     if (due.empty()) {
         platform::Notices::Inform(NothingDue, practice.Controls().Window);
         return;

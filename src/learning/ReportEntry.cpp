@@ -21,8 +21,9 @@ void AttachReportEntry(QPushButton& entry, const TPractice& practice, TDuePracti
                     QStringLiteral("模拟考试进行中，交卷并查看答题情况后再看学习报告"), window);
                 return;
             }
-            OpenStudyReport(window, DeriveMastery(db::LoadAnswerLog()),
-                            [&due] { due.BtnReviewClick(); });
+            OpenStudyReport(
+                window, DeriveMastery(db::LoadAnswerLog()), [&due] { due.BtnReviewClick(); },
+                [&due](QDate date) { due.SetExamDate(date); });
         });
     });
 }
