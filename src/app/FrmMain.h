@@ -4,6 +4,7 @@
 #include "DuePractice.h"
 #include "ErrorBook.h"
 #include "KeySettings.h"
+#include "Keys.h"
 #include "MainControls.h"
 #include "MainLayout.h"
 #include "MockExam.h"
@@ -61,4 +62,5 @@ private:
     bool shown = false;
     // The key release being handed on to its control after the preview.
     QEvent* redelivered = nullptr;
+    platform::TPressedKeys pressedKeys;
 };

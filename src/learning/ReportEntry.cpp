@@ -16,9 +16,9 @@ void AttachReportEntry(QPushButton& entry, const TPractice& practice, TDuePracti
     QObject::connect(&entry, &QPushButton::clicked, &due, [&entry, &practice, &due] {
         platform::Guard([&] {
             QWidget* window = entry.window();
-            if (!practice.AnswersJudged()) {
+            if (practice.PaperOpen()) {
                 platform::Notices::Inform(
-                    QStringLiteral("模拟考试进行中，交卷并查看答题情况后再看学习报告"), window);
+                    QStringLiteral("模拟考试进行中，交卷并查看答题情况后再看学习报告。"), window);
                 return;
             }
             OpenStudyReport(
