@@ -1,13 +1,18 @@
 #include "FrmMain.h"
 
 #include "AnswerSheet.h"
+#include "Backup.h"
+#include "Db.h"
 #include "Desktop.h"
 #include "FrmAbout.h"
 #include "Guard.h"
 #include "Keys.h"
+#include "Notices.h"
 #include "Pump.h"
 #include "ReportEntry.h"
 #include "SpeakEntry.h"
+#include "Subject.h"
+#include "SubjectEntry.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -41,6 +46,11 @@ TFrmMain::TFrmMain(QWidget* parent)
             [this] { platform::Guard([this] { Timer1Timer(); }); });
     connect(c.BtnAbout, &QPushButton::clicked, this,
             [this] { platform::Guard([this] { BtnAboutClick(); }); });
+    AttachSubjectEntry(*strip.BtnSubject, practice, starts, [this] {
+        // The other subject's bank may not have been opened yet today.
+        BackUpToday();
+        duePractice.ReloadRecord();
+    });
     learning::AttachReportEntry(*strip.BtnReport, practice, duePractice);
     speech::AttachSpeakEntry(*strip.BtnSpeak, reader);
     c.Prb->installEventFilter(this);
@@ -116,14 +126,28 @@ void TFrmMain::FormShow()
 {
     c.BtnOrder->click();
     // A bank that could not be read has just been reported by the start; its record waits
-    // for the first answer or review.
-    if (practice.QuestionCount > 0)
+    // for the first answer or review, and it is not worth a backup.
+    if (practice.QuestionCount > 0) {
+        BackUpToday();
         duePractice.LoadRecord();
+    }
     if (!platform::FontInstalled(QStringLiteral("wst_span"))) {
         QFont fallback = QApplication::font();
         fallback.setBold(false);
         fallback.setPointSize(14);
         c.LblTime->setFont(fallback);
+    }
+}
+
+void TFrmMain::BackUpToday()
+{
+    try {
+        db::BackUpBank(db::BankFileName(db::CurrentSubject()), practice.Clock().date());
+    } catch (const ESQLiteException& e) {
+        platform::Notices::Inform(
+            QStringLiteral("今天的题库备份没有完成，练习照常进行，做题记录照常保存。\n%1")
+                .arg(e.Message()),
+            this);
     }
 }
 

@@ -108,6 +108,15 @@ void BuildAnswerButtons(QGroupBox* grp, TMainControls& c)
     c.BtnD = Button(c.Panelxz, "BtnD", {153, 0, 40, 40}, QStringLiteral("D"));
     for (QPushButton* b : {c.BtnA, c.BtnB, c.BtnC, c.BtnD})
         b->setFont(letters);
+    // Between the answer given and the letters, which a multiple-choice question turns into
+    // switches; the hint under them.
+    c.BtnConfirm = Button(grp, "BtnConfirm", {486, 178, 50, 34}, QStringLiteral("确定"));
+    c.BtnConfirm->hide();
+    c.LblMultiple = Label(grp, "LblMultiple", {520, 215, 216, 11},
+                          QStringLiteral("多选题：选出全部正确答案后按“确定”"));
+    c.LblMultiple->setFont(platform::DesignFont(QStringLiteral("宋体"), 8));
+    SetColor(c.LblMultiple, Navy);
+    c.LblMultiple->hide();
 
     c.Panelpd = Make<QWidget>(grp, "Panelpd", 542, 174, 179, 44);
     const QFont marks = platform::DesignFont(QStringLiteral("楷体_GB2312"), 24, true);
@@ -210,6 +219,16 @@ public:
         return entry;
     }
 
+    // An entry left of the column, level with its foot; its caption is the feature's to set.
+    template <typename T> T* AddBeside(const char* name)
+    {
+        T* entry = Add<T>(name, QString());
+        entries.pop_back();
+        entry->setGeometry(Left - BesideWidth - Gap * 2, Top + Height - BesideHeight, BesideWidth,
+                           BesideHeight);
+        return entry;
+    }
+
     void Place() const
     {
         const int count = static_cast<int>(entries.size());
@@ -224,6 +243,8 @@ private:
     static constexpr int Width = 116;
     static constexpr int Height = 80;
     static constexpr int Gap = 2;
+    static constexpr int BesideWidth = 76;
+    static constexpr int BesideHeight = 25;
 
     QWidget& window;
     std::vector<QWidget*> entries;
@@ -255,6 +276,7 @@ TStripEntries BuildStrip(QWidget& window)
 {
     TStripColumn column(window);
     const TStripEntries strip{
+        .BtnSubject = column.AddBeside<QPushButton>("BtnSubject"),
         .BtnReview = column.Add<QPushButton>("BtnReview", QStringLiteral("巩固练习")),
         .BtnReport = column.Add<QPushButton>("BtnReport", QStringLiteral("学习报告")),
         .BtnSpeak = column.Add<QToolButton>("BtnSpeak", QStringLiteral("朗读")),

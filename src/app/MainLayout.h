@@ -10,6 +10,8 @@ class QWidget;
 // top to bottom in this order.
 struct TStripEntries
 {
+    // Left of the column: the subject on screen, with its menu.
+    QPushButton* BtnSubject = nullptr;
     QPushButton* BtnReview = nullptr;
     QPushButton* BtnReport = nullptr;
     QToolButton* BtnSpeak = nullptr;

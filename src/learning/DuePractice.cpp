@@ -36,6 +36,12 @@ void TDuePractice::LoadRecord()
     UpdateCaption();
 }
 
+void TDuePractice::ReloadRecord()
+{
+    loaded = false;
+    LoadRecord();
+}
+
 QDate TDuePractice::Today() const
 {
     return practice.Clock().date();

@@ -1,12 +1,12 @@
 #include "StudyReport.h"
 
 #include "Chapters.h"
+#include "Db.h"
 #include "ExamPlan.h"
 #include "Mastery.h"
 #include "Records.h"
 #include "StudyPlan.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <numeric>
 
@@ -90,10 +90,15 @@ TStudyReport LoadStudyReport(QDate today, const std::map<int, TMastery>& mastery
     TStudyReport report =
         SummariseStudy(bank, mastery, db::LoadAnswerDays(today.addDays(1 - ReportDays)),
                        db::LoadAllScores(), today, db::LoadExamDate());
+    // 科目一's paper is drawn by chapter, 科目四's by question type.
+    const bool byType = db::CurrentSubject() == db::TSubject::Four;
+    if (byType)
+        report.paper = learning::Subject4Paper();
     std::vector<learning::TEstimateQuestion> questions;
     questions.reserve(bank.size());
     for (const TQuestionTag& q : bank)
-        questions.push_back({.id = q.id, .chapter = q.chapter, .stratum = q.chapter - 1});
+        questions.push_back(
+            {.id = q.id, .chapter = q.chapter, .stratum = byType ? q.kind : q.chapter - 1});
     report.estimate =
         learning::EstimatePass(questions, db::LoadAnswerOutcomes(), today, report.paper);
     return report;
@@ -163,14 +168,12 @@ QString DaysText(const std::vector<TAnswerDay>& days)
 
 namespace {
 
-// The chapter's name with the count of the bank on display: the entry of the chapter dialog
-// carries the count of the full national bank, which a school's bank or the other subject's
-// does not have.
+// The chapter's name with the count of the bank on display, which a school's bank may not share
+// with the national one.
 QString ChapterHeading(const TChapterProgress& chapter)
 {
-    static const QRegularExpression count(QStringLiteral("\\(\\d+题\\)$"));
     return QStringLiteral("%1(%2题)")
-        .arg(ChapterEntry(chapter.chapter).remove(count))
+        .arg(ChapterName(chapter.chapter))
         .arg(chapter.mastered + chapter.learning + chapter.unpractised);
 }
 

@@ -17,7 +17,7 @@ TFrmChapter::TFrmChapter(TPracticeStart& starts, QWidget* owner)
     Lib->setObjectName(QStringLiteral("Lib"));
     Lib->setGeometry(16, 24, 321, 113);
     for (int k = 0; k <= ChapterCount; ++k)
-        Lib->addItem(ChapterEntry(k));
+        Lib->addItem(ChapterEntryOnScreen(k));
     AddStartButtons({56, 182, 90, 30}, {224, 181, 90, 30});
     connect(Lib, &QListWidget::itemDoubleClicked, this,
             [this] { platform::Guard([this] { LibDblClick(); }); });

@@ -10,7 +10,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <utility>
 
 namespace {
 
@@ -43,7 +42,23 @@ const QPixmap& ErrorIcon()
 
 void TPractice::BtnAClick(QAbstractButton* sender)
 {
+    // On a multiple-choice question the button has switched its letter on or off by itself.
+    if (const myRecord* q = Current(); q && q->multiple)
+        return;
     GiveAnswer(sender->text().trimmed());
+}
+
+void TPractice::BtnConfirmClick()
+{
+    const myRecord* q = Current();
+    if (!q || !q->multiple)
+        return;
+    QString letters;
+    for (const QPushButton* b : {c.BtnA, c.BtnB, c.BtnC, c.BtnD})
+        if (b->isChecked())
+            letters += b->text().trimmed();
+    if (!letters.isEmpty())
+        GiveAnswer(letters);
 }
 
 void TPractice::GiveAnswer(const QString& answer)
@@ -88,16 +103,15 @@ TAnswerRow TPractice::RowOf(const myRecord& q, const QString& answer) const
 
 std::optional<ESQLiteException> TPractice::RecordAnswers(const std::vector<TAnswerRow>& rows)
 {
-    try {
+    bool recorded = false;
+    std::optional<ESQLiteException> failure = recordFailures.Attempt([&] {
         db::InsertAnswers(rows);
-    } catch (const ESQLiteException& e) {
-        if (std::exchange(recordFailureReported, true))
-            return std::nullopt;
-        return e;
-    }
-    for (const TAnswerRow& row : rows)
-        emit AnswerRecorded(row);
-    return std::nullopt;
+        recorded = true;
+    });
+    if (recorded)
+        for (const TAnswerRow& row : rows)
+            emit AnswerRecorded(row);
+    return failure;
 }
 
 std::optional<ESQLiteException> TPractice::HandIn()

@@ -2,6 +2,7 @@
 
 #include "AnswerLog.h"
 #include "Explanation.h"
+#include "LearnerWrites.h"
 #include "MainControls.h"
 #include "PictureLibrary.h"
 #include "Records.h"
@@ -9,7 +10,9 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QFont>
 #include <QObject>
+#include <QRect>
 #include <array>
 #include <functional>
 #include <memory>
@@ -73,6 +76,9 @@ public:
 
     // Answering.
     void BtnAClick(QAbstractButton* sender);
+    // Gives the letters chosen on a multiple-choice question, in alphabetical order; nothing
+    // chosen, or another kind of question, does nothing.
+    void BtnConfirmClick();
     void GiveAnswer(const QString& answer);
     void EvaluateAnswer(const QString& given, const QString& correct);
     void ChkAutoNextClick();
@@ -137,16 +143,23 @@ private:
     // its right answer's visibility, an answer given, a new practice.
     void ShowExplanation();
     void ExplainAnswer(const QString& given);
-    // Writes the answer's row. The first failure of a run is handed back to be reported; the
-    // later ones would only repeat it at every answer.
+    // Writes the answers' rows. The first failure of each run of failures is handed back to be
+    // reported; the later ones would only repeat it at every answer.
     std::optional<ESQLiteException> RecordAnswers(const std::vector<TAnswerRow>& rows);
     TAnswerRow RowOf(const myRecord& q, const QString& answer) const;
     void ShowPicture(const QString& imgname);
     void ShowNoPicture();
+    // The answer buttons of the question: 对 and 错, or A to D, on a multiple-choice question as
+    // switches pressed for the letters of its answer, with 确定, its hint and room for a longer
+    // answer.
+    void ShowAnswerButtons(const myRecord& entry);
 
     TMainControls c;
+    // How the answer given is shown for one letter, as the window was built.
+    QFont oneLetterFont;
+    QRect oneLetterPlace, markPlace;
     TExplanation Explanation;
     std::unique_ptr<platform::TPictureLibrary> PictureLibrary;
     std::optional<QPixmap> QuestionBitmap;
-    bool recordFailureReported = false;
+    db::TFailureRuns recordFailures;
 };

@@ -118,12 +118,13 @@ int RunChild(const QString& dir)
                     answered << QStringLiteral("answer %1").arg(question);
                 c.BtnNext->click();
             }
-            journal.Note(answered.join(QLatin1Char('\n')));
             const int exam = errors;
             const int score = w.Exam().Score();
             w.Exam().ExamSubmit();
+            // A paper's answers enter the record only with its submission.
             if (errors == exam)
-                journal.Note(QStringLiteral("exam %1").arg(score));
+                journal.Note(answered.join(QLatin1Char('\n')) +
+                             QStringLiteral("\nexam %1").arg(score));
         }
         const QString dateline = QStringLiteral("%1-%2").arg(run).arg(n);
         try {
