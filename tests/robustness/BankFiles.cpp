@@ -80,6 +80,22 @@ QStringList AnswerRecord(const QString& path)
         .Rows("SELECT qid FROM answerlog ORDER BY id", QStringLiteral("answer"));
 }
 
+QString IntegrityCheck(const QString& path)
+{
+    // A connection that may write, so that a journal left by a killed writer is rolled back first.
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_key(db, BankKey.constData(), static_cast<int>(BankKey.size()));
+    sqlite3_stmt* stmt = nullptr;
+    QString result = QString::fromUtf8(sqlite3_errmsg(db));
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW)
+        result = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return result;
+}
+
 void StoreThreeScores(const QString& path)
 {
     ExecOnBank(path, "INSERT INTO scoredata(score, dateline) VALUES(70, '2024-03-01 09:00:00');"

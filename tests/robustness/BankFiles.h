@@ -21,6 +21,8 @@ void ExecOnBank(const QString& path, const QByteArray& sql, const QByteArray& ke
 QStringList LearnerData(const QString& path);
 // The answer record, read the same way: "answer <qid>" for every row, oldest first.
 QStringList AnswerRecord(const QString& path);
+// What SQLite's integrity check says of a bank, or why the bank could not be opened.
+QString IntegrityCheck(const QString& path);
 // Three stored exams, so that losing the score table shows.
 void StoreThreeScores(const QString& path);
 

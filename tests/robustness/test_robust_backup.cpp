@@ -57,21 +57,6 @@ QString Contents(const QString& path, const QByteArray& key = robust::BankKey)
     return result;
 }
 
-QString IntegrityCheck(const QString& path)
-{
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_key(db, robust::BankKey.constData(), static_cast<int>(robust::BankKey.size()));
-    sqlite3_stmt* stmt = nullptr;
-    QString result = QString::fromUtf8(sqlite3_errmsg(db));
-    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK &&
-        sqlite3_step(stmt) == SQLITE_ROW)
-        result = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
-    return result;
-}
-
 void AddAnswer(const QString& bank, int qid)
 {
     robust::ExecOnBank(bank, QByteArray("insert into answerlog(qid, answered_at, answer, correct, "
@@ -137,7 +122,7 @@ private slots:
         QCOMPARE(BackupFiles(*folder), QStringList{"Test-20260504.db"});
         QCOMPARE(Contents(copy), before);
         QVERIFY(Contents(copy).contains("score ") && Contents(copy).contains("answer 5"));
-        QCOMPARE(IntegrityCheck(copy), "ok");
+        QCOMPARE(robust::IntegrityCheck(copy), "ok");
         QVERIFY(!robust::FileBytes(copy).startsWith("SQLite format 3"));
         QVERIFY(Contents(copy, QByteArray()).endsWith("is not a database"));
         QVERIFY(Contents(copy, "tqwpzn").endsWith("is not a database"));
@@ -182,7 +167,7 @@ private slots:
         db::BackUpBank(bank, Day.addDays(10));
         QCOMPARE(BackupFiles(*folder).size(), db::KeptBackups);
         QVERIFY(BackupFiles(*folder).contains("Test-20260514.db"));
-        QCOMPARE(IntegrityCheck(today), "ok");
+        QCOMPARE(robust::IntegrityCheck(today), "ok");
         // A leftover beside a day that has its backup goes as well.
         robust::WriteFileBytes(today + ".part", "half");
         db::BackUpBank(bank, Day.addDays(10));
@@ -247,7 +232,7 @@ private slots:
             for (const QString& name : BackupFiles(*folder)) {
                 if (name.endsWith(".db")) {
                     const QString path = QDir(BackupFolder(*folder)).filePath(name);
-                    QCOMPARE(IntegrityCheck(path), "ok");
+                    QCOMPARE(robust::IntegrityCheck(path), "ok");
                     QCOMPARE(Contents(path), whole);
                 }
             }

@@ -22,7 +22,6 @@
 #include <QThread>
 #include <QTimer>
 #include <csignal>
-#include <sqlcipher/sqlite3.h>
 #include <unistd.h>
 
 // The trainer killed at any moment of its writes: a child process answers wrongly, clears the
@@ -182,21 +181,6 @@ TPromised ReadJournal(const QString& path, const QStringList& initialMarks)
     return promised;
 }
 
-QString IntegrityCheck(const QString& path)
-{
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_key(db, "tqwpzn", 4);
-    sqlite3_stmt* stmt = nullptr;
-    QString result = QString::fromUtf8(sqlite3_errmsg(db));
-    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK &&
-        sqlite3_step(stmt) == SQLITE_ROW)
-        result = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
-    return result;
-}
-
 // Whether every item of part comes in whole, in its order, with anything between.
 bool InOrderWithin(const QStringList& part, const QStringList& whole)
 {
@@ -243,7 +227,7 @@ private slots:
             QVERIFY(child.waitForFinished());
             QCOMPARE(child.exitStatus(), QProcess::CrashExit);
 
-            QCOMPARE(IntegrityCheck(bank), "ok");
+            QCOMPARE(robust::IntegrityCheck(bank), "ok");
             const TPromised promised = ReadJournal(journal, initialMarks);
             const QStringList learner = robust::LearnerData(bank);
             for (const QString& mark : promised.marks)

@@ -35,23 +35,18 @@ struct TSelection
 };
 
 // The trainer's own question-type and intensive-bank filters, so the counts are what it finds.
-const TSelection QuestionTypes[] = {
+// Each subject counts its answer kinds first, then the types both subjects share.
+const TSelection SubjectOneKinds[] = {
     {"选择题", "where length(trim(a))>0"},
     {"判断题", "where length(trim(a))=0"},
-    {"图片题", "where length(trim(imgname))>0"},
-    {"易错题", "where difficult=1"},
-    {"交通标志题", "where id>=380 and id<=573"},
-    {"处罚题", "where item=5"},
-    {"时间题", "where item=6"},
-    {"距离题", "where item=7"},
-    {"速度题", "where item=8"},
-    {"交警手势题", "where id>=574 and id<=589"},
 };
-// 科目四 tells single from multiple choice and keeps the other types of 科目一.
-const TSelection SubjectFourTypes[] = {
+// 科目四 tells single from multiple choice.
+const TSelection SubjectFourKinds[] = {
     {"选择题", "where length(trim(a))>0 and length(result)=1"},
     {"判断题", "where length(trim(a))=0"},
     {"多选题", "where length(trim(a))>0 and length(result)>1"},
+};
+const TSelection SharedTypes[] = {
     {"图片题", "where length(trim(imgname))>0"},
     {"易错题", "where difficult=1"},
     {"交通标志题", "where id>=380 and id<=573"},
@@ -238,11 +233,13 @@ private:
                                   .arg(c)
                                   .arg(Count(QByteArray("where chapter=" + QByteArray::number(c))
                                                  .constData()));
-        const auto types = subject == TSubject::One ? std::span<const TSelection>(QuestionTypes)
-                                                    : std::span<const TSelection>(SubjectFourTypes);
-        for (const TSelection& s : types)
-            report.summary
-                << QStringLiteral("%1: %2").arg(QString::fromUtf8(s.caption)).arg(Count(s.where));
+        const auto kinds = subject == TSubject::One ? std::span<const TSelection>(SubjectOneKinds)
+                                                    : std::span<const TSelection>(SubjectFourKinds);
+        for (const auto types : {kinds, std::span<const TSelection>(SharedTypes)})
+            for (const TSelection& s : types)
+                report.summary << QStringLiteral("%1: %2")
+                                      .arg(QString::fromUtf8(s.caption))
+                                      .arg(Count(s.where));
         int inBanks = 0;
         for (const TSelection& s : IntensiveBanks) {
             const int n = Count(s.where);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Db.h"
 #include "Subject.h"
 
 #include <QByteArray>
@@ -15,7 +16,7 @@ inline const QString PicturesFile = db::PictureFileName(TSubject::One);
 inline const QString SourceCsvFile = QStringLiteral("questions.csv");
 inline const QString SourcePicturesDir = QStringLiteral("pictures");
 
-// The trainer gives the text "tqwpzn" with a length of 4, so only these bytes are the key.
-inline const QByteArray QuestionsKey = QByteArrayLiteral("tqwpzn").left(4);
+// The bytes of the store's key, so the tool opens every bank the trainer opens.
+inline const QByteArray QuestionsKey(db::BankKey, db::BankKeyLength);
 
 } // namespace bank
